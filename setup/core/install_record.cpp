@@ -1,0 +1,91 @@
+#include "install_record.h"
+
+namespace kovrin {
+namespace {
+
+std::string LinkFileName(const std::string& linkName) { return "\\" + linkName + ".lnk"; }
+
+}  // namespace
+
+std::string ProgramDateText(const std::string& date, const std::string& time)
+{
+    return "<CREATED " + date + " " + time + " " + " width Kovrin v 1.3>";
+}
+
+TInstallRecord::TInstallRecord(std::string path) : ini_(std::move(path)) {}
+
+TInstallRecord::~TInstallRecord() = default;
+
+void TInstallRecord::Put(std::string section, std::string key, std::string value)
+{
+    pending_.push_back({std::move(section), std::move(key), std::move(value)});
+}
+
+void TInstallRecord::WriteHeader(const std::string& programDate, const std::string& productTitle)
+{
+    Put("FROM", "ProgramDate", programDate);
+    Put("FROM", "ProgramName", productTitle);
+}
+
+void TInstallRecord::WriteChosenFolder(const std::string& folder) { Put("DefDir", "Path", folder); }
+
+void TInstallRecord::WriteCreatedChosenFolder(const std::string& newDirPath)
+{
+    Put("CreateDir", "NewDir", newDirPath);
+}
+
+void TInstallRecord::WriteInstalledFile(int32_t n, const std::string& dest)
+{
+    Put("CopyPrg", "Path" + std::to_string(n), dest);
+}
+
+int32_t TInstallRecord::WriteCreatedFolder(const std::string& folder)
+{
+    ++createdFolders_;
+    Put("NewPath", "Path" + std::to_string(createdFolders_), folder);
+    return createdFolders_;
+}
+
+void TInstallRecord::WriteShortcutKeys(const TPackageDescription& description, int32_t n)
+{
+    const std::vector<TShortcutRecord>& startMenu = description.ProgramFiles;
+    for (size_t i = 0; i < startMenu.size(); ++i) {
+        if (startMenu[i].FileIndex != n)
+            continue;
+        Put("PRF", std::to_string(i), LinkFileName(startMenu[i].LinkName));
+        Put("PRFF", std::to_string(i), description.ProductTitle);
+    }
+    Put("PRFP", "PC", std::to_string(startMenu.size()));
+
+    const std::vector<TShortcutRecord>& desktop = description.PlochaFiles;
+    for (size_t i = 0; i < desktop.size(); ++i)
+        if (desktop[i].FileIndex == n)
+            Put("PLF", std::to_string(i), LinkFileName(desktop[i].LinkName));
+    Put("PLFP", "PC", std::to_string(desktop.size()));
+
+    const bool isUninstaller = n >= 0 && size_t(n) < description.ZaznamProg.size() &&
+                               description.ZaznamProg[size_t(n)].EntryFileName == "uninstaller.exe";
+    if (description.UninstallerShortcut == "1" && isUninstaller) {
+        Put("PRLG", "0", "uninstaller.lnk");
+        Put("PRLFF", "0", description.ProductTitle);
+    }
+}
+
+void TInstallRecord::WriteTotals(int32_t entryCount, const std::vector<TTempFileRecord>& tempFiles)
+{
+    Put("PathCount", "Count", std::to_string(createdFolders_));
+    Put("SUM", "All", std::to_string(entryCount));
+    for (size_t i = 0; i < tempFiles.size(); ++i)
+        Put("TMP", std::to_string(i), tempFiles[i].TempName);
+}
+
+void TInstallRecord::Commit()
+{
+    for (const Write& w : pending_)
+        ini_.WriteString(w.section, w.key, w.value);
+    pending_.clear();
+    if (ini_.Modified())
+        ini_.Save();
+}
+
+}  // namespace kovrin
