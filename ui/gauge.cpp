@@ -11,7 +11,7 @@ namespace {
 constexpr const wchar_t* kGaugeColorProperty = L"GaugeColor";
 }
 
-TGauge::TGauge(TControl* parent, std::string name) : TControl(parent, std::move(name))
+TGauge::TGauge(TControl* parent, std::string name) : TCustomControl(parent, std::move(name))
 {
     CreateOwnWindow(L"TGauge", 0, 0);
     Publish();
@@ -71,20 +71,13 @@ LRESULT TGauge::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
     case WM_DESTROY:
         RemovePropW(Handle(), kGaugeColorProperty);
         break;
     default:
         break;
     }
-    return TControl::HandleMessage(message, wParam, lParam);
+    return TCustomControl::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace kovrin::ui

@@ -3,11 +3,11 @@
 // bar's COLORREF, so that a test driver can read both.
 #pragma once
 
-#include "control.h"
+#include "custom_control.h"
 
 namespace kovrin::ui {
 
-class TGauge : public TControl {
+class TGauge : public TCustomControl {
 public:
     TGauge(TControl* parent, std::string name);
     ~TGauge() override;
@@ -22,7 +22,7 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
     void Publish();
 
     int progress_ = 0;

@@ -3,7 +3,7 @@
 
 namespace kovrin::ui {
 
-TGroupBox::TGroupBox(TControl* parent, std::string name) : TControl(parent, std::move(name))
+TGroupBox::TGroupBox(TControl* parent, std::string name) : TCustomControl(parent, std::move(name))
 {
     CreateOwnWindow(L"TGroupBox", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
 }
@@ -36,18 +36,6 @@ void TGroupBox::Paint(HDC dc)
         TextOutW(dc, 8, 0, text.c_str(), length);
     }
     SelectObject(dc, oldFont);
-}
-
-LRESULT TGroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
-    return TControl::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace kovrin::ui

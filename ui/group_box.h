@@ -1,21 +1,18 @@
 // A group box: an etched frame with a caption, holding other controls.
 #pragma once
 
-#include "control.h"
+#include "custom_control.h"
 
 namespace kovrin::ui {
 
-class TGroupBox : public TControl {
+class TGroupBox : public TCustomControl {
 public:
     TGroupBox(TControl* parent, std::string name);
 
     void SetCaption(const std::string& caption) override;
 
-protected:
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
 private:
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
 };
 
 }  // namespace kovrin::ui

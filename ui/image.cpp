@@ -3,7 +3,7 @@
 
 namespace kovrin::ui {
 
-TImage::TImage(TControl* parent, std::string name) : TControl(parent, std::move(name))
+TImage::TImage(TControl* parent, std::string name) : TCustomControl(parent, std::move(name))
 {
     CreateOwnWindow(L"TImage", 0, 0);
 }
@@ -62,13 +62,6 @@ LRESULT TImage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
     case WM_NCHITTEST:
         // A disabled image lets the pointer through to its parent.
         if (!Enabled()) return HTTRANSPARENT;
@@ -76,7 +69,7 @@ LRESULT TImage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return TControl::HandleMessage(message, wParam, lParam);
+    return TCustomControl::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace kovrin::ui

@@ -3,14 +3,14 @@
 
 #include <functional>
 
-#include "control.h"
+#include "custom_control.h"
 
 namespace kovrin::ui {
 
 // Draws a picture into rect.
 using TPicture = std::function<void(HDC dc, const RECT& rect)>;
 
-class TImage : public TControl {
+class TImage : public TCustomControl {
 public:
     TImage(TControl* parent, std::string name);
 
@@ -25,7 +25,7 @@ protected:
     void PaintOnParent(HDC dc, const RECT& rect) override;
 
 private:
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
 
     TPicture picture_;
     bool stretch_ = false;

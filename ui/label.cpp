@@ -18,7 +18,7 @@ constexpr UINT kTextFormat = DT_NOPREFIX | DT_EXPANDTABS | DT_LEFT;
 
 }  // namespace
 
-TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(name))
+TLabel::TLabel(TControl* parent, std::string name) : TCustomControl(parent, std::move(name))
 {
     CreateSystemWindow(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0);
     AdjustSize();
@@ -96,18 +96,8 @@ LRESULT TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
     default:
-        return TControl::HandleMessage(message, wParam, lParam);
+        return TCustomControl::HandleMessage(message, wParam, lParam);
     }
 }
 

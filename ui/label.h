@@ -2,11 +2,11 @@
 // lie transparently over its parent's background.
 #pragma once
 
-#include "control.h"
+#include "custom_control.h"
 
 namespace kovrin::ui {
 
-class TLabel : public TControl {
+class TLabel : public TCustomControl {
 public:
     TLabel(TControl* parent, std::string name);
 
@@ -20,7 +20,7 @@ protected:
 
 private:
     void AdjustSize();
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
 
     bool autoSize_ = true;
     bool transparent_ = false;

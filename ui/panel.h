@@ -1,13 +1,13 @@
 // A panel: a container with a raised bevel, or none.
 #pragma once
 
-#include "control.h"
+#include "custom_control.h"
 
 namespace kovrin::ui {
 
 enum TBevelCut { bvNone, bvRaised, bvLowered };
 
-class TPanel : public TControl {
+class TPanel : public TCustomControl {
 public:
     TPanel(TControl* parent, std::string name);
 
@@ -17,6 +17,7 @@ public:
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc) override;
 
 private:
     TBevelCut bevelOuter_ = bvRaised;
