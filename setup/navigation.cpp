@@ -87,10 +87,6 @@ void TForm1::Panel12Click(TControl*)
     Close();
 }
 
-// Reading the description and preparing the data file come with the
-// installation steps; until then the yes button leaves the page as it is.
-void TForm1::Button3Click(TControl*) {}
-
 void TForm1::Button4Click(TControl*)
 {
     DeleteTempFiles();
@@ -102,6 +98,7 @@ void TForm1::Button12Click(TControl*)
     Application.ProcessMessages();
     Panel7.Hide();
     Application.ProcessMessages();
+    ShowDirectoryPage();
 }
 
 void TForm1::Button13Click(TControl*)
@@ -147,6 +144,7 @@ void TForm1::Button15Click(TControl*)
 {
     Application.ProcessMessages();
     Panel5.Hide();
+    ShowDirectoryPage();
 }
 
 void TForm1::Button9Click(TControl*)

@@ -101,6 +101,9 @@ void TForm1::LayOutControls()
 
     Panel5.SetBounds(0, 0, 401, 201);
     GroupBox5.SetBounds(8, 3, 385, 186);
+    DirectoryListBox1.SetBounds(8, 22, 273, 97);
+    DirectoryListBox1.SetItemHeight(16);
+    DriveComboBox1.SetBounds(8, 124, 273, 19);
     Edit1.SetBounds(8, 153, 273, 21);
     Button7.SetBounds(288, 22, 89, 25);
     Button8.SetBounds(288, 48, 89, 25);
@@ -172,6 +175,7 @@ void TForm1::BindHandlers()
     Button8.OnClick = [this](TControl* sender) { Button8Click(sender); };
     Button10.OnClick = [this](TControl* sender) { Button10Click(sender); };
     Button15.OnClick = [this](TControl* sender) { Button15Click(sender); };
+    DriveComboBox1.OnChange = [this](TControl* sender) { DriveComboBox1Change(sender); };
     Button9.OnClick = [this](TControl* sender) { Button9Click(sender); };
     Button14.OnClick = [this](TControl* sender) { Button14Click(sender); };
 }

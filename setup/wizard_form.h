@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "button.h"
+#include "directory_list_box.h"
+#include "drive_combo_box.h"
 #include "edit.h"
 #include "form.h"
 #include "gauge.h"
@@ -15,6 +17,7 @@
 #include "language_texts.h"
 #include "list_box.h"
 #include "memo.h"
+#include "package_description.h"
 #include "panel.h"
 #include "progress_bar.h"
 
@@ -22,7 +25,8 @@ namespace kovrin::setup {
 
 using ui::TControl;
 
-class TForm1 : public ui::TForm {
+// The description read at the yes button lives in the form as its own fields.
+class TForm1 : public ui::TForm, public TPackageDescription {
 public:
     TForm1();
 
@@ -79,6 +83,8 @@ public:
 
     ui::TPanel Panel5{this, "Panel5"};
     ui::TGroupBox GroupBox5{&Panel5, "GroupBox5"};
+    ui::TDirectoryListBox DirectoryListBox1{&GroupBox5, "DirectoryListBox1"};
+    ui::TDriveComboBox DriveComboBox1{&GroupBox5, "DriveComboBox1"};
     ui::TEdit Edit1{&GroupBox5, "Edit1"};
     ui::TButton Button7{&GroupBox5, "Button7"};
     ui::TButton Button8{&GroupBox5, "Button8"};
@@ -110,6 +116,8 @@ public:
     // Pages and navigation.
     void ResetPages();
     void StartWizard();
+    // The proposed-folder page, with the folder lists pointed at drive C.
+    void ShowDirectoryPage();
     void ListBox1KeyPress(TControl* Sender, char& Key);
     void Button16Click(TControl* Sender);
     void Panel12Click(TControl* Sender);
@@ -124,6 +132,7 @@ public:
     void Button8Click(TControl* Sender);
     void Button10Click(TControl* Sender);
     void Button15Click(TControl* Sender);
+    void DriveComboBox1Change(TControl* Sender);
     void Button9Click(TControl* Sender);
     void Button14Click(TControl* Sender);
 
@@ -133,6 +142,11 @@ public:
     void SetLanguageEnglish();
     void ShowCreditLine();
     void ApplyLanguageChoice();
+
+    // Reading the description and preparing the data file.
+    void LoadPackageDescription();
+    void CopyEmbeddedData();
+    void LoadLicenceText();
 
     // Temporary files.
     void DeleteTempFiles();
@@ -150,8 +164,6 @@ public:
     std::string StartDir;
     bool ExternalPackage = false;
     bool TrailerValid = false;
-    std::string DataMethod;
-    std::string DataFileName;
     std::string TempDir;
     std::string ExePath;
     int32_t DataStart = 0;

@@ -37,7 +37,7 @@ struct TTempFileRecord {
 
 enum class TEntryKind { ProgramFile, WindowsFolderFile, SystemFolderFile };
 
-// What the wizard form keeps of the description. The form owns one of these;
+// What the wizard form keeps of the description, as fields of its own;
 // DataMethod comes from the package trailer first, TargetDir is set later by
 // the folder page. Texts are Windows-1250 bytes exactly as the file holds them.
 struct TPackageDescription {
