@@ -20,4 +20,20 @@ LRESULT TCustomControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     }
 }
 
+void TCustomControl::PaintBackdrop(HDC dc, const RECT& client, bool transparent)
+{
+    if (transparent && Parent()) {
+        // The parent paints its background at our place, shifted to our origin.
+        RECT place{Left(), Top(), Left() + client.right, Top() + client.bottom};
+        POINT oldOrigin;
+        SetViewportOrgEx(dc, -place.left, -place.top, &oldOrigin);
+        Parent()->PaintBackground(dc, place);
+        SetViewportOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
+        return;
+    }
+    HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+}
+
 }  // namespace kovrin::ui

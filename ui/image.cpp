@@ -36,17 +36,7 @@ void TImage::Paint(HDC dc)
 {
     RECT client;
     GetClientRect(Handle(), &client);
-    if (transparent_ && Parent()) {
-        RECT place{Left(), Top(), Left() + client.right, Top() + client.bottom};
-        POINT oldOrigin;
-        SetViewportOrgEx(dc, -place.left, -place.top, &oldOrigin);
-        Parent()->PaintBackground(dc, place);
-        SetViewportOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
-    } else {
-        HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
-    }
+    PaintBackdrop(dc, client, transparent_);
     if (!picture_) return;
     // Unstretched, the picture keeps the size it was given for.
     RECT target = client;

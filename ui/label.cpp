@@ -71,18 +71,7 @@ void TLabel::Paint(HDC dc)
 {
     RECT client;
     GetClientRect(Handle(), &client);
-    if (transparent_ && Parent()) {
-        // The parent paints its background at our place, shifted to our origin.
-        RECT place{Left(), Top(), Left() + client.right, Top() + client.bottom};
-        POINT oldOrigin;
-        SetViewportOrgEx(dc, -place.left, -place.top, &oldOrigin);
-        Parent()->PaintBackground(dc, place);
-        SetViewportOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
-    } else {
-        HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
-    }
+    PaintBackdrop(dc, client, transparent_);
     const std::wstring text = WindowText(Handle());
     HGDIOBJ oldFont = SelectObject(dc, FontHandle(Font()));
     SetBkMode(dc, TRANSPARENT);
