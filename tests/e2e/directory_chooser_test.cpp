@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "setup_session.h"
+#include "unreadable_drive.h"
 
 namespace kovrin::e2e {
 namespace {
@@ -18,28 +19,7 @@ std::wstring Trimmed(const std::wstring& text)
     return start == std::wstring::npos ? std::wstring() : text.substr(start);
 }
 
-// A drive letter whose target does not exist, seen by every program of the
-// session for as long as it lives.
-class UnreadableDrive {
-public:
-    explicit UnreadableDrive(const fs::path& target) : target_(target.wstring())
-    {
-        defined_ = DefineDosDeviceW(0, kDevice, target_.c_str()) != FALSE;
-    }
-    ~UnreadableDrive()
-    {
-        if (defined_) DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, kDevice, target_.c_str());
-    }
-    UnreadableDrive(const UnreadableDrive&) = delete;
-    UnreadableDrive& operator=(const UnreadableDrive&) = delete;
-
-    bool Defined() const { return defined_; }
-    static constexpr const wchar_t* kDevice = L"Q:";
-
-private:
-    std::wstring target_;
-    bool defined_ = false;
-};
+using test::UnreadableDrive;
 
 // Chooses a drive as a user's pick in the drop-down list tells its parent.
 void ChooseDrive(HWND driveList, const std::wstring& drive)

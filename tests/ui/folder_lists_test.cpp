@@ -13,6 +13,7 @@
 #include "drive_combo_box.h"
 #include "form.h"
 #include "test_files.h"
+#include "unreadable_drive.h"
 #include "wide_text.h"
 
 namespace kovrin::ui {
@@ -199,28 +200,7 @@ TEST_F(FolderListsTest, ADriveWhoseLastFolderHasGoneOpensItsRoot)
     EXPECT_EQ(CurrentFolder(), L"C:\\");
 }
 
-// A drive letter whose target does not exist, for as long as it lives.
-class UnreadableDrive {
-public:
-    explicit UnreadableDrive(const fs::path& target) : target_(target.wstring())
-    {
-        defined_ = DefineDosDeviceW(0, kDevice, target_.c_str()) != FALSE;
-    }
-    ~UnreadableDrive()
-    {
-        if (defined_) DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, kDevice, target_.c_str());
-    }
-    UnreadableDrive(const UnreadableDrive&) = delete;
-    UnreadableDrive& operator=(const UnreadableDrive&) = delete;
-
-    bool Defined() const { return defined_; }
-    static constexpr char kLetter = 'Q';
-
-private:
-    static constexpr const wchar_t* kDevice = L"Q:";
-    std::wstring target_;
-    bool defined_ = false;
-};
+using test::UnreadableDrive;
 
 TEST_F(FolderListsTest, ADriveThatCannotBeReadRaisesAndChangesNothing)
 {
