@@ -12,6 +12,8 @@ endif()
 # emulator in the Windows builds, directly in the native one.
 function(kovrin_add_test target)
     add_test(NAME ${target} COMMAND ${target} ${ARGN})
+    # A hung program fails its test rather than the whole run.
+    set_tests_properties(${target} PROPERTIES TIMEOUT 900)
     if(WIN32)
         set_tests_properties(${target} PROPERTIES LABELS wine)
     endif()

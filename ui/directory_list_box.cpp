@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <map>
 
 #include "wide_text.h"
 
@@ -60,6 +61,21 @@ std::vector<std::wstring> SubFolders(const std::wstring& folder)
     return names;
 }
 
+// The folder last open on each drive, shared by every list of the process as
+// the command line's per-drive folders are, so that coming back to a drive
+// opens the folder last open there. Kept here rather than in the "=X:"
+// environment variables, whose upkeep under Wine corrupted the heap.
+std::map<wchar_t, std::wstring>& LastFolderOnDrive()
+{
+    static std::map<wchar_t, std::wstring> folders;
+    return folders;
+}
+
+void RememberOpenFolder(const std::wstring& folder)
+{
+    if (folder.size() >= 2 && folder[1] == L':') LastFolderOnDrive()[std::towupper(folder[0])] = folder;
+}
+
 }  // namespace
 
 TDirectoryListBox::TDirectoryListBox(TControl* parent, std::string name) : TControl(parent, std::move(name))
@@ -67,6 +83,7 @@ TDirectoryListBox::TDirectoryListBox(TControl* parent, std::string name) : TCont
     CreateSystemWindow(L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
                        WS_EX_CLIENTEDGE);
     directory_ = CurrentFolder();
+    RememberOpenFolder(directory_);
     Update();
 }
 
@@ -90,16 +107,11 @@ void TDirectoryListBox::SetDrive(char drive)
 {
     const auto letter = static_cast<wchar_t>(std::towupper(static_cast<wchar_t>(drive)));
     if (letter == static_cast<wchar_t>(Drive())) return;
-    // "X:" alone names that drive's own current folder, or its root.
-    const std::wstring relative{letter, L':'};
-    const DWORD size = GetFullPathNameW(relative.c_str(), 0, nullptr, nullptr);
-    std::wstring folder(size, L'\0');
-    const DWORD length = GetFullPathNameW(relative.c_str(), size, folder.data(), nullptr);
-    folder.resize(length < size ? length : 0);
-    const std::wstring root = relative + L"\\";
-    if (!folder.empty() && folder != root) {
+    const std::wstring root{letter, L':', L'\\'};
+    const auto last = LastFolderOnDrive().find(letter);
+    if (last != LastFolderOnDrive().end() && last->second != root) {
         try {
-            Open(folder);
+            Open(last->second);
             return;
         } catch (const EFolderError&) {
             // The folder last open on that drive has gone since; its root remains.
@@ -128,9 +140,7 @@ void TDirectoryListBox::Open(const std::wstring& path)
     if (!SetCurrentDirectoryW(path.c_str()))
         throw EFolderError("Cannot open the folder '" + Narrow(path) + "'");
     directory_ = CurrentFolder();
-    // Remembered per drive as the command line does, so that coming back to
-    // a drive opens the folder last open there.
-    if (Drive() != '\0') SetEnvironmentVariableW((L"=" + directory_.substr(0, 2)).c_str(), directory_.c_str());
+    RememberOpenFolder(directory_);
     Update();
 }
 
