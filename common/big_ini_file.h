@@ -34,6 +34,8 @@ public:
     // step; raises EIniSaveError and leaves the file as it was when that fails.
     void Save();
     bool Modified() const { return modified_; }
+    // The object will not write itself when freed; what it holds stays as it is.
+    void ForgetChanges() { modified_ = false; }
     const std::string& FileName() const { return fileName_; }
     // The file's text as Save writes it.
     std::string Text() const;

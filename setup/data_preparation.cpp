@@ -17,23 +17,11 @@ using ui::Application;
 namespace {
 
 constexpr const char* kLicenceFileName = "Licencia.txt";
-// Pending messages run this often while the licence is copied byte by byte:
-// the page still repaints, and a long licence costs no system call per byte.
-constexpr ULONGLONG kLicencePumpIntervalMs = 10;
-
 TLanguage LanguageOfCode(const std::string& code)
 {
     if (code == "1") return TLanguage::Slovak;
     if (code == "2") return TLanguage::Czech;
     return TLanguage::English;
-}
-
-void ProcessMessagesNowAndThen(ULONGLONG& last)
-{
-    const ULONGLONG now = GetTickCount64();
-    if (now - last < kLicencePumpIntervalMs) return;
-    last = now;
-    Application.ProcessMessages();
 }
 
 }  // namespace
@@ -89,7 +77,7 @@ void TForm1::CopyEmbeddedData()
             program.SetPosition(DataStart);
             CopyInChunks(program, copy, int64_t(DataEnd) - DataStart, CopyBuffer,
                          [this](int64_t chunk, int64_t chunks) {
-                             Application.ProcessMessages();
+                             Application.ProcessMessagesNowAndThen();
                              ProgressBar1.SetPosition(PercentDone(chunk, chunks));
                          });
         }
@@ -112,9 +100,8 @@ void TForm1::LoadLicenceText()
             TFileStream data(dataFile, fmOpenRead);
             TFileStream licence(licenceFile, fmCreate);
             Application.ProcessMessages();
-            ULONGLONG lastPump = GetTickCount64();
-            CopyLicenceText(data, licence, ZaznamProg[0].AdrZac,
-                            [&lastPump] { ProcessMessagesNowAndThen(lastPump); });
+            // Byte by byte, with no system call per byte.
+            CopyLicenceText(data, licence, ZaznamProg[0].AdrZac, [] { Application.ProcessMessagesNowAndThen(); });
         }
         std::string text;
         {

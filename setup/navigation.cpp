@@ -111,6 +111,7 @@ void TForm1::Button13Click(TControl*)
 void TForm1::Button5Click(TControl*)
 {
     Application.ProcessMessages();
+    CheckSpaceForDefaultDirectory();
 }
 
 void TForm1::Button6Click(TControl*) {}

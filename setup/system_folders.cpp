@@ -62,4 +62,30 @@ bool CreateFolder(const std::string& folder)
     return CreateDirectoryW(Wide(folder).c_str(), nullptr) != FALSE;
 }
 
+bool ForceDirectories(const std::string& folder)
+{
+    std::string path = folder;
+    while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+    if (path.empty() || FolderExists(path + "\\")) return true;
+    const size_t slash = path.find_last_of("\\/");
+    if (slash != std::string::npos && slash > 0 && !ForceDirectories(path.substr(0, slash + 1))) return false;
+    return CreateFolder(path) || FolderExists(path);
+}
+
+TDriveSpace CurrentDriveSpace()
+{
+    ULARGE_INTEGER available;
+    ULARGE_INTEGER total;
+    if (!GetDiskFreeSpaceExW(nullptr, &available, &total, nullptr)) return {};
+    return {static_cast<int64_t>(available.QuadPart), static_cast<int64_t>(total.QuadPart)};
+}
+
+std::string WindowsFolder()
+{
+    wchar_t buffer[MAX_PATH + 1];
+    const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH + 1);
+    if (length == 0 || length > MAX_PATH) return {};
+    return Narrow(std::wstring(buffer, length));
+}
+
 }  // namespace kovrin::setup

@@ -2,6 +2,7 @@
 // creation, as Windows-1250 paths.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kovrin::setup {
@@ -17,5 +18,18 @@ bool SetCurrentFolder(const std::string& folder);
 bool FolderExists(const std::string& folder);
 // One level: the parent must exist.
 bool CreateFolder(const std::string& folder);
+// The folder with every missing parent; true when it exists afterwards.
+bool ForceDirectories(const std::string& folder);
+
+// Free and total bytes of the current folder's drive; both -1 when the drive
+// cannot be read.
+struct TDriveSpace {
+    int64_t Free = -1;
+    int64_t Total = -1;
+};
+TDriveSpace CurrentDriveSpace();
+
+// The Windows folder as the system reports it, without a trailing backslash.
+std::string WindowsFolder();
 
 }  // namespace kovrin::setup

@@ -2,6 +2,7 @@
 // picture, and the binding of its events to the form's handlers.
 #include "wizard_form.h"
 
+#include "install_steps.h"
 #include "pictures.h"
 
 namespace kovrin::setup {
@@ -9,8 +10,6 @@ namespace kovrin::setup {
 TForm1* Form1 = nullptr;
 
 namespace {
-
-constexpr int32_t kCopyBufferSize = 32720;
 
 ui::TFont LabelFont(int height, bool bold, ui::TColor color)
 {
@@ -23,7 +22,7 @@ ui::TFont LabelFont(int height, bool bold, ui::TColor color)
 
 }  // namespace
 
-TForm1::TForm1() : ui::TForm("Form1"), CopyBuffer(kCopyBufferSize)
+TForm1::TForm1() : ui::TForm("Form1"), CopyBuffer(kCopyChunkSize)
 {
     SetCaption("Kovrin Setup");
     SetColor(ui::clBtnFace);

@@ -25,6 +25,8 @@ namespace kovrin::setup {
 
 using ui::TControl;
 
+enum class TInstallMode;
+
 // The description read at the yes button lives in the form as its own fields.
 class TForm1 : public ui::TForm, public TPackageDescription {
 public:
@@ -151,6 +153,15 @@ public:
     // Temporary files.
     void DeleteTempFiles();
 
+    // The free-space check of the proposed folder and the installation.
+    void CheckSpaceForDefaultDirectory();
+    void ShowLowSpace(int64_t requiredBytes, int32_t used);
+    void AcceptDefaultDirectory();
+    void InstallToDefaultDirectory();
+    void InstallToChosenDirectory();
+    void PrepareGaugePanel();
+    std::string GetWindowsDir();
+
     // State of the run.
     std::string LanguageCode;
     std::string LanguageItem;
@@ -172,6 +183,7 @@ public:
     int32_t DescStart = 0;
     int32_t DescLength = 0;
     std::vector<char> CopyBuffer;
+    std::string NewDirPath;  // the folder the chooser made with "Create and set"
 
 private:
     void LayOutControls();
@@ -185,6 +197,7 @@ private:
     // Deletes the temporary files, reports the failure in the current
     // language and ends the program.
     void FailCorrupted();
+    void RunInstallEngine(TInstallMode mode);
     int CenterX() const { return Width() / 2; }
     int CenterY() const { return Height() / 2; }
 };

@@ -18,10 +18,12 @@ using namespace kovrin::package;
 const char kUsage[] =
     "usage: kovrin-package --program SETUP.EXE (--output PACKAGE.EXE | --external FOLDER)\n"
     "                      [--licence FILE] [--licence-page] [--title TEXT] [--text TEXT]\n"
-    "                      [--default-dir FOLDER\\] [--languages sk,cz,en] ENTRY...\n"
+    "                      [--default-dir FOLDER\\] [--languages sk,cz,en] [--gauges]\n"
+    "                      [--start-menu N=NAME]... [--desktop N=NAME]... ENTRY...\n"
     "  ENTRY is FILE or FILE=NAME, NAME being the name in the package (may hold a\n"
     "  relative folder: bin\\x.exe). Texts and the licence file are UTF-8; the licence\n"
     "  gets CR LF line ends.\n"
+    "  --start-menu and --desktop make a shortcut NAME to entry N (from 0).\n"
     "  --external writes install.dat, the data file and a copy of the program into FOLDER.\n";
 
 struct Options {
@@ -70,6 +72,14 @@ void SetLanguages(PackageSettings& settings, const std::string& list)
     }
 }
 
+Shortcut ShortcutFromArgument(const std::string& argument)
+{
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw std::invalid_argument("a shortcut is N=NAME: " + argument);
+    return Shortcut{std::stoi(argument.substr(0, equals)), kovrin::Utf8ToCp1250(argument.substr(equals + 1))};
+}
+
 PackageEntry EntryFromArgument(const std::string& argument)
 {
     const size_t equals = argument.find('=');
@@ -108,6 +118,12 @@ Options ParseArguments(const std::vector<std::string>& args)
             settings.defaultDir = kovrin::Utf8ToCp1250(value());
         else if (arg == "--languages")
             SetLanguages(settings, value());
+        else if (arg == "--gauges")
+            settings.showGauges = true;
+        else if (arg == "--start-menu")
+            settings.startMenu.push_back(ShortcutFromArgument(value()));
+        else if (arg == "--desktop")
+            settings.desktop.push_back(ShortcutFromArgument(value()));
         else if (arg.rfind("--", 0) == 0)
             throw std::invalid_argument("unknown option " + arg);
         else

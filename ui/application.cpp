@@ -65,8 +65,16 @@ bool TApplication::HandleOneMessage()
     return true;
 }
 
+void TApplication::ProcessMessagesNowAndThen()
+{
+    constexpr ULONGLONG kIntervalMs = 10;
+    if (GetTickCount64() - lastPump_ < kIntervalMs) return;
+    ProcessMessages();
+}
+
 void TApplication::ProcessMessages()
 {
+    lastPump_ = GetTickCount64();
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {

@@ -38,6 +38,10 @@ public:
     void Run();
     // Lets pending window messages run.
     void ProcessMessages();
+    // The same, once some milliseconds have passed since messages last ran:
+    // for loops of many small steps, where asking at every step would cost
+    // more than the steps while the window still repaints as often.
+    void ProcessMessagesNowAndThen();
     void Terminate();
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
@@ -56,6 +60,7 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    ULONGLONG lastPump_ = 0;
     bool comInitialized_ = false;
 };
 

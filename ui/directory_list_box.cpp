@@ -83,7 +83,6 @@ TDirectoryListBox::TDirectoryListBox(TControl* parent, std::string name) : TCont
     CreateSystemWindow(L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
                        WS_EX_CLIENTEDGE);
     directory_ = CurrentFolder();
-    RememberOpenFolder(directory_);
     Update();
 }
 

@@ -24,6 +24,8 @@ TGauge::~TGauge()
 
 void TGauge::SetProgress(int progress)
 {
+    // Unchanged, it is not painted again: a long copy sets it once per chunk.
+    if (std::clamp(progress, 0, 100) == progress_) return;
     progress_ = std::clamp(progress, 0, 100);
     Publish();
     InvalidateRect(Handle(), nullptr, FALSE);
@@ -31,6 +33,7 @@ void TGauge::SetProgress(int progress)
 
 void TGauge::SetForeColor(TColor color)
 {
+    if (color == foreColor_) return;
     foreColor_ = color;
     Publish();
     InvalidateRect(Handle(), nullptr, FALSE);

@@ -13,6 +13,11 @@ public:
     int Position() const;
     void SetPosition(int position);
     void SetRange(int minimum, int maximum);
+
+private:
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int position_ = 0;
 };
 
 }  // namespace kovrin::ui

@@ -1,11 +1,8 @@
 #include "install_record.h"
 
+#include "shortcut_plan.h"
+
 namespace kovrin {
-namespace {
-
-std::string LinkFileName(const std::string& linkName) { return "\\" + linkName + ".lnk"; }
-
-}  // namespace
 
 std::string ProgramDateText(const std::string& date, const std::string& time)
 {
@@ -48,27 +45,24 @@ int32_t TInstallRecord::WriteCreatedFolder(const std::string& folder)
 
 void TInstallRecord::WriteShortcutKeys(const TPackageDescription& description, int32_t n)
 {
-    const std::vector<TShortcutRecord>& startMenu = description.ProgramFiles;
-    for (size_t i = 0; i < startMenu.size(); ++i) {
-        if (startMenu[i].FileIndex != n)
-            continue;
-        Put("PRF", std::to_string(i), LinkFileName(startMenu[i].LinkName));
-        Put("PRFF", std::to_string(i), description.ProductTitle);
-    }
-    Put("PRFP", "PC", std::to_string(startMenu.size()));
-
-    const std::vector<TShortcutRecord>& desktop = description.PlochaFiles;
-    for (size_t i = 0; i < desktop.size(); ++i)
-        if (desktop[i].FileIndex == n)
-            Put("PLF", std::to_string(i), LinkFileName(desktop[i].LinkName));
-    Put("PLFP", "PC", std::to_string(desktop.size()));
-
-    const bool isUninstaller = n >= 0 && size_t(n) < description.ZaznamProg.size() &&
-                               description.ZaznamProg[size_t(n)].EntryFileName == "uninstaller.exe";
-    if (description.UninstallerShortcut == "1" && isUninstaller) {
-        Put("PRLG", "0", "uninstaller.lnk");
+    const std::vector<TShortcutToMake> shortcuts = ShortcutsOfEntry(description, n);
+    auto writeEach = [&](TShortcutPlace place, auto write) {
+        for (const TShortcutToMake& shortcut : shortcuts)
+            if (shortcut.Place == place) write(shortcut);
+    };
+    writeEach(TShortcutPlace::StartMenu, [&](const TShortcutToMake& shortcut) {
+        Put("PRF", std::to_string(shortcut.Definition), "\\" + shortcut.FileName);
+        Put("PRFF", std::to_string(shortcut.Definition), description.ProductTitle);
+    });
+    Put("PRFP", "PC", std::to_string(description.ProgramFiles.size()));
+    writeEach(TShortcutPlace::Desktop, [&](const TShortcutToMake& shortcut) {
+        Put("PLF", std::to_string(shortcut.Definition), "\\" + shortcut.FileName);
+    });
+    Put("PLFP", "PC", std::to_string(description.PlochaFiles.size()));
+    writeEach(TShortcutPlace::Uninstaller, [&](const TShortcutToMake& shortcut) {
+        Put("PRLG", "0", shortcut.FileName);
         Put("PRLFF", "0", description.ProductTitle);
-    }
+    });
 }
 
 void TInstallRecord::WriteTotals(int32_t entryCount, const std::vector<TTempFileRecord>& tempFiles)
@@ -84,8 +78,15 @@ void TInstallRecord::Commit()
     for (const Write& w : pending_)
         ini_.WriteString(w.section, w.key, w.value);
     pending_.clear();
-    if (ini_.Modified())
+    if (!ini_.Modified())
+        return;
+    try {
         ini_.Save();
+    } catch (...) {
+        // A failed run writes nothing, not even when the record is freed.
+        ini_.ForgetChanges();
+        throw;
+    }
 }
 
 }  // namespace kovrin

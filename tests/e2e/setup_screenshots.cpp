@@ -1,7 +1,7 @@
 // Takes a screenshot of every page of setup that can be reached, in each
 // language, for a person to look at.
 //   setup_screenshots pages FOLDER         sample packages of the setup under test
-//   setup_screenshots demo PACKAGE FOLDER  a package built elsewhere
+//   setup_screenshots demo PACKAGE FOLDER  a package built elsewhere, then installed
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -86,6 +86,39 @@ void TourPackage(const fs::path& program, const fs::path& currentFolder, const s
     }
 }
 
+// Installs the package for real into its proposed folder, in the first
+// language offered, shooting the pages on the way and the closing message.
+void InstallPackage(const fs::path& program, const fs::path& currentFolder)
+{
+    gui::Process process(program, currentFolder);
+    const auto form = gui::WaitForForm(process);
+    if (!form) {
+        std::fprintf(stderr, "install: no main form\n");
+        return;
+    }
+    gui::Pump(300ms);
+    ChooseLanguage(*form, 0);
+    gui::WaitForVisible(*form, L"Panel3");
+    gui::Click(gui::Control(*form, L"Button3"));
+    if (gui::WaitForVisible(*form, L"Panel7", 5000ms)) {
+        Shoot(*form, "install-licence");
+        gui::Click(gui::Control(*form, L"Button12"));
+    }
+    if (!gui::WaitForVisible(*form, L"Panel4")) {
+        std::fprintf(stderr, "install: the proposed-folder page never came\n");
+        EndRun(process, *form);
+        return;
+    }
+    Shoot(*form, "install-folder");
+    gui::Click(gui::Control(*form, L"Button5"));
+    if (const auto box = gui::WaitForMessageBox(process, 120000ms)) {
+        Shoot(box->window, "install-result");
+        std::printf("setup said: %ls\n", box->text.c_str());
+        gui::AnswerMessageBox(*box);
+    }
+    process.WaitForExit();
+}
+
 void ShootCorruptedMessage()
 {
     e2e::SetupRun run;
@@ -131,6 +164,7 @@ int main(int argc, char** argv)
             g_folder = argv[3];
             const fs::path package = argv[2];
             TourPackage(package, package.parent_path(), "demo");
+            InstallPackage(package, package.parent_path());
             return 0;
         }
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmark_support.h"
 #include "setup_session.h"
 #include "wide_text.h"
 
@@ -17,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kovrin;
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
+using Clock = e2e::BenchClock;
+using e2e::Seconds;
 
 constexpr int kRuns = 5;
 constexpr size_t kDataSize = 100u * 1024u * 1024u;
@@ -33,15 +34,6 @@ std::string MegabyteLicence()
     return Narrow(licence);
 }
 
-// Not all one byte, so that nothing on the way can treat the data as sparse.
-std::string Filler(size_t size)
-{
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = char((i * 131 + i / 4096) & 0xFF);
-    return bytes;
-}
-
 // One language, so that the welcome page comes first; the first entry fills
 // the plain data file up to exactly kDataSize.
 package::Package BenchmarkPackage()
@@ -52,7 +44,7 @@ package::Package BenchmarkPackage()
     size_t rest = package.licence.size();
     for (size_t i = 1; i < package.entries.size(); ++i)
         rest += package.entries[i].bytes.size();
-    package.entries[0].bytes = Filler(kDataSize - rest);
+    package.entries[0].bytes = e2e::Filler(kDataSize - rest);
     return package;
 }
 
@@ -103,28 +95,6 @@ Seconds TimeYesButton(const fs::path& program)
     return elapsed;
 }
 
-Seconds TimeCopyFile(const fs::path& source, const fs::path& target)
-{
-    const auto start = Clock::now();
-    if (!CopyFileW(source.wstring().c_str(), target.wstring().c_str(), FALSE))
-        throw std::runtime_error("CopyFileW failed: " + std::to_string(GetLastError()));
-    const Seconds elapsed = Clock::now() - start;
-    DeleteFileW(target.wstring().c_str());
-    return elapsed;
-}
-
-void Report(const char* what, std::vector<Seconds> times)
-{
-    std::printf("%s:", what);
-    for (const Seconds t : times)
-        std::printf(" %.3f", t.count());
-    std::sort(times.begin(), times.end());
-    const Seconds best = times.front();
-    const Seconds median = times[times.size() / 2];
-    std::printf(" s\n  best %.3f s, median %.3f s (%.0f MB/s at the median)\n", best.count(),
-                median.count(), double(kDataSize) / (1024.0 * 1024.0) / median.count());
-}
-
 void Run()
 {
     test::ScratchDir folder;
@@ -141,10 +111,10 @@ void Run()
     std::vector<Seconds> copy;
     for (int run = 0; run < kRuns; ++run) {
         yes.push_back(TimeYesButton(program));
-        copy.push_back(TimeCopyFile(plainData, e2e::UserTempFolder() / "copy-benchmark.dat"));
+        copy.push_back(e2e::TimeCopyFile(plainData, e2e::UserTempFolder() / "copy-benchmark.dat"));
     }
-    Report("yes button to licence page", yes);
-    Report("CopyFileW of the data file", copy);
+    e2e::Report("yes button to licence page", yes, kDataSize);
+    e2e::Report("CopyFileW of the data file", copy, kDataSize);
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ TEST_F(InstallRecordTest, ARecordThatCannotBeWrittenFailsTheCommitAndStaysAsItWa
         TInstallRecord record(file);
         FillDefaultFolderRun(record, d);
         EXPECT_THROW(record.Commit(), EIniSaveError);
+        // Writable again before the record is freed: a failed run still writes nothing.
+        test::SetReadOnly(file, false);
     }
-    test::SetReadOnly(file, false);
     EXPECT_EQ(ReadBytes(file), ReadBytes(DataFile("setup/record/earlier.log")));
 
     TInstallRecord missingFolder(scratch.File("gone/uninstall.log"));
