@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 
 namespace kovrin::e2e {
@@ -37,6 +38,17 @@ Seconds Report(const char* what, std::vector<Seconds> times, size_t bytes)
     std::printf(" s\n  best %.3f s, median %.3f s (%.0f MB/s at the median)\n", best.count(),
                 median.count(), double(bytes) / (1024.0 * 1024.0) / median.count());
     return median;
+}
+
+int RunBenchmark(void (*run)())
+{
+    try {
+        run();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "benchmark failed: %s\n", error.what());
+        return 1;
+    }
 }
 
 }  // namespace kovrin::e2e

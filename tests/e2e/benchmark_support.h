@@ -22,4 +22,7 @@ Seconds TimeCopyFile(const std::filesystem::path& source, const std::filesystem:
 // for bytes at the median; returns the median.
 Seconds Report(const char* what, std::vector<Seconds> times, size_t bytes);
 
+// Runs a benchmark as a program's whole work: 0, or 1 with the failure told.
+int RunBenchmark(void (*run)());
+
 }  // namespace kovrin::e2e

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -119,13 +118,4 @@ void Run()
 
 }  // namespace
 
-int main()
-{
-    try {
-        Run();
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "benchmark failed: %s\n", error.what());
-        return 1;
-    }
-}
+int main() { return kovrin::e2e::RunBenchmark(Run); }
