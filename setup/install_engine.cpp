@@ -6,6 +6,7 @@
 #include "data_preparation.h"
 #include "install_steps.h"
 #include "message_box.h"
+#include "os_file.h"
 #include "regional_formats.h"
 #include "wizard_form.h"
 
@@ -166,6 +167,8 @@ void TInstallEngine::ShowProgressTexts(int32_t n, const std::string& dir, const 
 
 void TInstallEngine::CopyEntry(const TEntryRecord& entry, const std::string& dest)
 {
+    // Refused as Windows refuses it, also where the user may write anything.
+    if (os::IsReadOnly(dest)) throw EStreamError("Cannot create file " + dest);
     TFileStream target(dest, fmCreate);
     Application.ProcessMessages();
     const int32_t currentSize = entry.AdrKon - entry.AdrZac + 1;

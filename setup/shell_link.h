@@ -31,7 +31,7 @@ public:
     void Save(const std::string& path);
 
 private:
-    IShellLinkA* link_ = nullptr;
+    IShellLinkW* link_ = nullptr;
     IPersistFile* file_ = nullptr;
 };
 
