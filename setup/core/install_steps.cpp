@@ -21,6 +21,13 @@ bool PathLeavesItsFolder(const std::string& path)
     return false;
 }
 
+// The nearest integer to value, a half going to the even neighbour.
+int32_t RoundHalfEven(double value)
+{
+    // The default rounding mode rounds halves to even.
+    return static_cast<int32_t>(std::nearbyint(value));
+}
+
 }  // namespace
 
 TChunkPlan ChunkPlanFor(int32_t length)
@@ -31,12 +38,6 @@ TChunkPlan ChunkPlanFor(int32_t length)
     plan.Rest = length - plan.Full * kCopyChunkSize;
     plan.Chunks = plan.Rest > 0 ? plan.Full + 1 : plan.Full;
     return plan;
-}
-
-int32_t RoundHalfEven(double value)
-{
-    // The default rounding mode rounds halves to even.
-    return static_cast<int32_t>(std::nearbyint(value));
 }
 
 int32_t DiskUsedPercent(int64_t freeBytes, int64_t totalBytes)

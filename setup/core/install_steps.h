@@ -25,9 +25,6 @@ struct TChunkPlan {
 };
 TChunkPlan ChunkPlanFor(int32_t length);
 
-// The nearest integer to value, a half going to the even neighbour.
-int32_t RoundHalfEven(double value);
-
 // The share of a drive in use, in percent, from its free and total bytes;
 // 0 when the total is 0 or the drive could not be read (both -1).
 int32_t DiskUsedPercent(int64_t freeBytes, int64_t totalBytes);
